@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vorrintal</source>
+        <translation>Vorrintal</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>Název hry</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Přidat hráče</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Začít znovu</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Player Already Exists</source>
+        <translation>Hráč již existuje</translation>
+    </message>
+    <message>
+        <source>That player name already exists, please choose another.</source>
+        <translation>Hráč s tímto jménem již existuje, zvolte prosím jiné.</translation>
+    </message>
+    <message>
+        <source>And the winner is...
+%1!!!</source>
+        <extracomment>%1 is the winner&apos;s name, as the player typed it.</extracomment>
+        <translation>A vítězem je...
+%1!!!</translation>
+    </message>
+    <message>
+        <source>Winner!</source>
+        <translation>Vítěz!</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWidget</name>
+    <message>
+        <source>Add Points</source>
+        <translation>Přidat body</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>The &quot;Add Points&quot; button&apos;s accessible name: its text, then the player&apos;s name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>Součet bodů hráče %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate as &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>addPlayerDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Jméno:</translation>
+    </message>
+</context>
+<context>
+    <name>addpointsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Add Points</source>
+        <translation>Přidat body:</translation>
+    </message>
+    <message>
+        <source>Points for %1</source>
+        <extracomment>The dialog&apos;s accessible description: whose points the amount is for.</extracomment>
+        <translation>Body pro hráče %1</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
+        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
+        <translation>Zadejte celé číslo číslicemi 0 až 9, například 5 nebo -3.</translation>
+    </message>
+    <message>
+        <source>A total goes no higher than %1: add at most %2.</source>
+        <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
+        <translation>Součet nemůže přesáhnout %1: přidejte nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>A total goes no lower than %1: take away at most %2.</source>
+        <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
+        <translation>Součet nemůže klesnout pod %1: uberte nejvýše %2.</translation>
+    </message>
+</context>
+<context>
+    <name>optionsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>Název hry</translation>
+    </message>
+</context>
+</TS>

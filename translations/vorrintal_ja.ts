@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vorrintal</source>
+        <translation>Vorrintal</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>ゲームのタイトル</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>プレイヤーを追加</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>ゲーム終了</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Player Already Exists</source>
+        <translation>プレイヤーは既に存在します</translation>
+    </message>
+    <message>
+        <source>That player name already exists, please choose another.</source>
+        <translation>そのプレイヤー名は既に使われています。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>And the winner is...
+%1!!!</source>
+        <extracomment>%1 is the winner&apos;s name, as the player typed it.</extracomment>
+        <translation>そして勝者は…
+%1！！！</translation>
+    </message>
+    <message>
+        <source>Winner!</source>
+        <translation>勝者！</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWidget</name>
+    <message>
+        <source>Add Points</source>
+        <translation>ポイント追加</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>The &quot;Add Points&quot; button&apos;s accessible name: its text, then the player&apos;s name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>%1 の合計</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate as &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>addPlayerDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+</context>
+<context>
+    <name>addpointsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Add Points</source>
+        <translation>ポイント追加:</translation>
+    </message>
+    <message>
+        <source>Points for %1</source>
+        <extracomment>The dialog&apos;s accessible description: whose points the amount is for.</extracomment>
+        <translation>%1 のポイント</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
+        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
+        <translation>0～9 の数字で整数を入力してください（例: 5、-3）。</translation>
+    </message>
+    <message>
+        <source>A total goes no higher than %1: add at most %2.</source>
+        <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
+        <translation>合計は %1 を超えられません。追加できるのは最大 %2 です。</translation>
+    </message>
+    <message>
+        <source>A total goes no lower than %1: take away at most %2.</source>
+        <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
+        <translation>合計は %1 を下回れません。減らせるのは最大 %2 です。</translation>
+    </message>
+</context>
+<context>
+    <name>optionsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>ゲームのタイトル</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vorrintal</source>
+        <translation>Vorrintal</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>Oyun adı</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Oyuncu ekle</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>Oyunu bitir</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Oyun</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Player Already Exists</source>
+        <translation>Oyuncu zaten var</translation>
+    </message>
+    <message>
+        <source>That player name already exists, please choose another.</source>
+        <translation>Bu oyuncu adı zaten var, lütfen başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>And the winner is...
+%1!!!</source>
+        <extracomment>%1 is the winner&apos;s name, as the player typed it.</extracomment>
+        <translation>Ve kazanan...
+%1!!!</translation>
+    </message>
+    <message>
+        <source>Winner!</source>
+        <translation>Kazanan!</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWidget</name>
+    <message>
+        <source>Add Points</source>
+        <translation>Puan ekle</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>The &quot;Add Points&quot; button&apos;s accessible name: its text, then the player&apos;s name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>%1 adlı oyuncunun toplam puanı</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate as &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>addPlayerDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+</context>
+<context>
+    <name>addpointsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Add Points</source>
+        <translation>Puan ekle:</translation>
+    </message>
+    <message>
+        <source>Points for %1</source>
+        <extracomment>The dialog&apos;s accessible description: whose points the amount is for.</extracomment>
+        <translation>%1 için puan</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
+        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
+        <translation>0 ile 9 arasındaki rakamlarla bir tam sayı yazın, örneğin 5 veya -3.</translation>
+    </message>
+    <message>
+        <source>A total goes no higher than %1: add at most %2.</source>
+        <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
+        <translation>Toplam puan %1 değerini aşamaz: en fazla %2 ekleyin.</translation>
+    </message>
+    <message>
+        <source>A total goes no lower than %1: take away at most %2.</source>
+        <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
+        <translation>Toplam puan %1 değerinin altına inemez: en fazla %2 çıkarın.</translation>
+    </message>
+</context>
+<context>
+    <name>optionsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>Oyun adı</translation>
+    </message>
+</context>
+</TS>
