@@ -107,8 +107,10 @@ QStringList cutTexts(QWidget &form)
                     ? metrics.boundingRect(QRect(QPoint(), room), Qt::TextWordWrap, label->text())
                           .size()
                     : metrics.size(Qt::TextSingleLine, label->text());
-            // These two are drawn shortened where they are too long, as checked below.
-            if (label->objectName() == "nameLabel" || label->objectName() == "titleLabel")
+            // A row's name and the title line are drawn shortened where they are too long, as
+            // checked below; the points dialog names its player whole.
+            if ((label->objectName() == "nameLabel" && !qobject_cast<addpointsDialog *>(&form)) ||
+                label->objectName() == "titleLabel")
                 need.setWidth(std::min(need.width(), room.width()));
             report(label, label->text(), need, room);
         } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
@@ -358,12 +360,14 @@ void WindowFitTest::textFitsAtEveryFontSize_data()
     QTest::addColumn<QString>("language"); // empty for English
 
     // The rows are checked in the main window, whose list draws them all at one size. The
-    // points dialog refusing an amount is as large as its reason needs.
+    // points dialog refusing an amount is as large as its reason needs, and as wide as the
+    // name of 24 letters it is for.
     const QList<std::pair<QString, QSize>> forms = {{"main window", QSize(400, 494)},
                                                     {"title dialog", QSize(251, 91)},
                                                     {"name dialog", QSize(320, 77)},
                                                     {"points dialog", QSize(290, 81)},
-                                                    {"points dialog refusing", QSize(290, 81)}};
+                                                    {"points dialog refusing", QSize(290, 81)},
+                                                    {"points dialog, long name", QSize(290, 81)}};
     for (const auto &[family, desktopSize] : testFonts::desktops) {
         for (const auto &[form, drawn] : forms) {
             for (qreal size : {desktopSize, 16.0, 24.0, 2 * desktopSize}) {
@@ -430,13 +434,14 @@ void WindowFitTest::textFitsAtEveryFontSize()
         shown = std::make_unique<addPlayerDialog>();
     } else {
         auto dialog = std::make_unique<addpointsDialog>();
-        dialog->setPlayer("Ada", INT_MIN);
+        dialog->setPlayer(form.endsWith("long name") ? "Marguerite Duval-Lefèvre" : "Ada", INT_MIN);
         shown = std::move(dialog);
     }
     QWidget *widget = window ? window.get() : shown.get();
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
     const bool refusing = form.endsWith("refusing");
+    const bool asDrawnForm = !refusing && !form.endsWith("long name");
     if (refusing) {
         QTest::keyClicks(widget->findChild<QLineEdit *>(), "-1");
         QTest::keyClick(widget, Qt::Key_Return);
@@ -444,7 +449,7 @@ void WindowFitTest::textFitsAtEveryFontSize()
     }
     // In the font the forms are drawn for, each form is exactly as drawn.
     const QSize before = widget->size();
-    if (asDrawn && !refusing) {
+    if (asDrawn && asDrawnForm) {
         QCOMPARE(before, drawn);
         if (window)
             QCOMPARE(rows(*window).first()->childrenRect(), QRect(0, 0, 371, 41));

@@ -44,8 +44,9 @@ void fitFieldsToText(const QWidget &form)
 
 } // namespace
 
-FormScale::FormScale(QWidget *form, QWidget *area)
-    : QObject(form), form(form), container(area ? area : form), sizesForm(container == form)
+FormScale::FormScale(QWidget *form, QWidget *area, Placement placement)
+    : QObject(form), form(form), container(area ? area : form), sizesForm(container == form),
+      placement(placement)
 {
     for (auto *widget : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (widget->isWindow() ||
@@ -76,6 +77,15 @@ QRect FormScale::scaled(const QRect &drawn, qreal factor)
         QPoint(edge(drawn.left() + drawn.width()) - 1, edge(drawn.top() + drawn.height()) - 1));
 }
 
+QRect FormScale::placed(const QRect &drawn, qreal factor, QSize room, Qt::LayoutDirection direction,
+                        QSize margin)
+{
+    QRect at = scaled(drawn, factor);
+    at.setRight(std::min(at.right(), room.width() - margin.width() - 1));
+    at.setBottom(std::min(at.bottom(), room.height() - margin.height() - 1));
+    return QStyle::visualRect(direction, QRect(QPoint(0, 0), room), at);
+}
+
 qreal FormScale::factorFor(QSize content, QSize drawn)
 {
     const auto ratio = [](int need, int has) {
@@ -89,6 +99,14 @@ bool FormScale::changesFit(QEvent::Type change)
 {
     return change == QEvent::FontChange || change == QEvent::StyleChange ||
            change == QEvent::LanguageChange || change == QEvent::LayoutDirectionChange;
+}
+
+void FormScale::setDrawn(const QWidget *widget, const QRect &drawn)
+{
+    for (Part &part : parts) {
+        if (part.widget == widget)
+            part.drawn = drawn;
+    }
 }
 
 qreal FormScale::needed() const
@@ -110,8 +128,9 @@ qreal FormScale::fit(qreal least)
     fitPending = false;
     fitFieldsToText(*form);
     const qreal factor = std::max(least, needed());
-    if (factor != current || form->layoutDirection() != placedDirection) {
-        current = factor;
+    const bool changed = factor != current || form->layoutDirection() != placedDirection;
+    current = factor;
+    if (placement == Placement::Scaled && changed) {
         // A main window's central widget has its own size once shown; before, it takes the
         // size the window is then given.
         place(sizesForm || !container->isVisible() ? size() : container->size());
@@ -131,14 +150,9 @@ void FormScale::place(QSize room)
         margin = margin.boundedTo(size() - QSize(at.right() + 1, at.bottom() + 1));
     }
     for (const Part &part : parts) {
-        if (!part.widget)
-            continue;
-        QRect at = scaled(part.drawn, current);
-        at.setRight(std::min(at.right(), room.width() - margin.width() - 1));
-        at.setBottom(std::min(at.bottom(), room.height() - margin.height() - 1));
-        // Right to left, the form is drawn mirrored.
-        part.widget->setGeometry(
-            QStyle::visualRect(form->layoutDirection(), QRect(QPoint(0, 0), room), at));
+        if (part.widget)
+            part.widget->setGeometry(
+                placed(part.drawn, current, room, form->layoutDirection(), margin));
     }
     placedDirection = form->layoutDirection();
 }

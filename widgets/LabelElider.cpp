@@ -37,9 +37,8 @@ bool LabelElider::eventFilter(QObject *watched, QEvent *event)
         keepRoomForEllipsis();
         return false;
     case QEvent::Paint: {
-        if (!isElided())
-            return false;
-        // As the label draws its text, with the part that does not fit replaced.
+        // As the label draws its text, with the part that does not fit replaced, and placed
+        // by the window's direction rather than the text's.
         const QRect room = label->contentsRect();
         const QString shown =
             label->fontMetrics().elidedText(label->text(), Qt::ElideRight, room.width());

@@ -5,8 +5,9 @@
 class QLabel;
 
 // Draws a label's text shortened with "…" at the end where the label is too narrow for it,
-// and shows the whole text in a tool tip there. Only the drawing changes: the label's text,
-// and so what screen readers read, stays whole.
+// and shows the whole text in a tool tip there. The text is aligned by the window's direction,
+// whatever its own: a Latin name begins at the right in an Arabic window. Only the drawing
+// changes: the label's text, and so what screen readers read, stays whole.
 class LabelElider : public QObject {
     Q_OBJECT
 

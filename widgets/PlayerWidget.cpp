@@ -6,7 +6,6 @@
 #include "widgets/addpointsDialog.h"
 
 #include <QLayout>
-#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -63,11 +62,11 @@ void PlayerWidget::resizeEvent(QResizeEvent *event)
 }
 
 // The row's widgets at the list's factor, no wider than the row: the name gives way first.
+// Where the rows share the list's height, each keeps the height of its content.
 void PlayerWidget::placeContent()
 {
-    QRect content = FormScale::scaled(drawnContent, scale);
-    content.setRight(std::min(content.right(), width() - 1));
-    form->widget->setGeometry(QStyle::visualRect(layoutDirection(), rect(), content));
+    form->widget->setGeometry(
+        FormScale::placed(drawnContent, scale, QSize(width(), QWIDGETSIZE_MAX), layoutDirection()));
 }
 
 void PlayerWidget::on_addpointsButton_clicked()

@@ -7,8 +7,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBoxLayout>
 #include <QRegularExpression>
-#include <QStyle>
+#include <QScreen>
+#include <QTextBoundaryFinder>
+#include <QWindow>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
@@ -18,6 +21,9 @@
 #include <limits>
 
 namespace {
+
+// A player's name is shown whole up to this many letters.
+constexpr int wholeNameLetters = 24;
 
 // A whole number in the digits 0 to 9, of any length, with blanks around it where
 // QString::toInt allows them: text that is a number, even where it is too large for an int.
@@ -64,22 +70,25 @@ addpointsDialog::addpointsDialog(QWidget *parent)
     Q_UNUSED(reasonIsNotification);
 #endif
     form->setupUi(this);
+    drawnField = form->widget->geometry();
     drawnReason = form->reasonLabel->geometry();
     drawnButtons = form->buttonBox->geometry();
     drawnSize = size();
     // A reason's line: its height, and the gap between it and the field, which the buttons
     // then keep beneath it.
-    drawnLine = drawnReason.height() + drawnReason.top() - form->widget->geometry().bottom() - 1;
+    drawnLine = drawnReason.height() + drawnReason.top() - drawnField.bottom() - 1;
     form->reasonLabel->hide();
 
-    // The player's name stands out from the label before it; a long one gives way to the field.
+    // The player's name stands out from the label before it. It keeps its room before the
+    // field takes more than its least, and gives way only where the dialog cannot grow.
     QFont bold = form->nameLabel->font();
     bold.setBold(true);
     form->nameLabel->setFont(bold);
     new LabelElider(form->nameLabel);
+    form->horizontalLayout->setStretchFactor(form->points, 1);
 
-    formScale = new FormScale(this);
-    connect(formScale, &FormScale::fitted, this, &addpointsDialog::placeReason);
+    formScale = new FormScale(this, nullptr, FormScale::Placement::ByForm);
+    connect(formScale, &FormScale::fitted, this, &addpointsDialog::place);
     formScale->fit();
 
     // Once given, the reason follows the text, and goes as soon as the text can be added.
@@ -99,6 +108,7 @@ void addpointsDialog::setPlayer(const QString &name, int total)
     //: The dialog's accessible description: whose points the amount is for.
     setAccessibleDescription(tr("Points for %1").arg(name));
     this->total = total;
+    place();
 }
 
 int addpointsDialog::points() const
@@ -162,28 +172,95 @@ void addpointsDialog::showReason(const QString &reason)
 {
     form->reasonLabel->setText(reason);
     form->reasonLabel->setHidden(reason.isEmpty());
-    placeReason();
+    place();
 }
 
-// The reason shows in the buttons' place beneath the field, and moves them down by its line;
-// a reason longer than its line moves them further. Without a reason, the dialog is as drawn.
-void addpointsDialog::placeReason()
+// The dialog as drawn, at the factor, and drawn larger where it shows more than the drawing
+// holds. The player's name is whole: the dialog is wider by what the name lacks, and where its
+// screen has no room for that, the label, the name and the field each take a line of their own.
+// While the dialog gives a reason, it is taller by the reason's lines beneath the field, which
+// move the buttons down.
+void addpointsDialog::place()
 {
     const qreal factor = formScale->factor();
-    const bool shown = !form->reasonLabel->isHidden();
-    const int line = shown ? drawnLine : 0;
-    QRect reason = FormScale::scaled(drawnReason, factor);
-    const QRect buttons = FormScale::scaled(drawnButtons.translated(0, line), factor);
-    const QSize size = FormScale::scaled(drawnSize + QSize(0, line), factor);
-    int growth = 0;
-    if (shown) {
-        growth = std::max(0, form->reasonLabel->heightForWidth(reason.width()) - reason.height());
-        reason.setHeight(reason.height() + growth);
+    // How much longer a drawn span must be for its length at the factor to reach length.
+    const auto growth = [factor](int drawnStart, int drawnLength, int length) {
+        const auto scaledLength = [&](int grown) {
+            return FormScale::scaled(QRect(drawnStart, 0, drawnLength + grown, 1), factor).width();
+        };
+        int grown = std::max(0, int(length / factor) - drawnLength);
+        while (scaledLength(grown) < length)
+            ++grown;
+        return grown;
+    };
+
+    QBoxLayout *line = form->horizontalLayout;
+    const int nameNeeds = nameWidth();
+    line->setDirection(QBoxLayout::LeftToRight);
+    const int lineNeeds =
+        line->totalMinimumSize().width() + nameNeeds - form->nameLabel->minimumWidth();
+    int wider = growth(drawnField.left(), drawnField.width(), lineNeeds);
+    const int roomLeft = widthLeftOnScreen();
+    const bool apart = wider > roomLeft;
+    if (apart) {
+        line->setDirection(QBoxLayout::TopToBottom);
+        wider = growth(drawnField.left(), drawnField.width(),
+                       std::max(line->totalMinimumSize().width(), nameNeeds));
     }
-    // Right to left, the form is drawn mirrored.
-    const QRect room(0, 0, size.width(), size.height() + growth);
-    form->reasonLabel->setGeometry(QStyle::visualRect(layoutDirection(), room, reason));
-    form->buttonBox->setGeometry(
-        QStyle::visualRect(layoutDirection(), room, buttons.translated(0, growth)));
-    resize(room.size());
+    wider = std::min(wider, roomLeft);
+    // Apart, the line with the field is drawn three times, each with the gap beneath it.
+    const int gap = drawnLine - drawnReason.height();
+    const int lines = apart ? 2 * (drawnField.height() + gap) : 0;
+    // The next fit measures the line's widgets on the lines they take, as far as drawn.
+    formScale->setDrawn(form->widget, drawnField.adjusted(0, 0, 0, lines));
+    const QRect field = drawnField.adjusted(0, 0, wider, lines);
+
+    QRect reason = drawnReason.adjusted(0, lines, wider, lines);
+    int taller = lines;
+    if (!form->reasonLabel->isHidden()) {
+        const int needs =
+            form->reasonLabel->heightForWidth(FormScale::scaled(reason, factor).width());
+        const int more = growth(reason.top(), reason.height(), needs);
+        reason.setHeight(reason.height() + more);
+        taller += drawnLine + more;
+    }
+
+    const QSize room = FormScale::scaled(drawnSize + QSize(wider, taller), factor);
+    const auto put = [&](QWidget *widget, const QRect &drawn) {
+        widget->setGeometry(FormScale::placed(drawn, factor, room, layoutDirection()));
+    };
+    put(form->widget, field);
+    put(form->reasonLabel, reason);
+    put(form->buttonBox, drawnButtons.translated(wider, taller));
+    resize(room);
+}
+
+// The width the player's name takes whole, up to its first wholeNameLetters letters: a longer
+// name gives way with "…" beyond them.
+int addpointsDialog::nameWidth() const
+{
+    const QLabel *name = form->nameLabel;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name->text());
+    qsizetype end = 0;
+    for (int letter = 0; letter < wholeNameLetters && end >= 0; ++letter)
+        end = letters.toNextBoundary();
+    const QFontMetrics metrics = name->fontMetrics();
+    const int beyond = end < 0 ? 0
+                               : metrics.horizontalAdvance(name->text()) -
+                                     metrics.horizontalAdvance(name->text().left(end));
+    return name->sizeHint().width() - beyond;
+}
+
+// How much wider than drawn the dialog may be drawn at its factor, frame included, on its
+// screen. Until it is shown it has no frame of its own: it opens over its main window, which
+// the window manager frames alike.
+int addpointsDialog::widthLeftOnScreen() const
+{
+    const QWindow *own = windowHandle();
+    const QWindow *owner = own ? own->transientParent() : nullptr;
+    const QWindow *framed = isVisible() || !owner ? own : owner;
+    const QScreen *on = framed ? framed->screen() : screen();
+    const QMargins frame = framed ? framed->frameMargins() : QMargins();
+    const int room = on->availableGeometry().width() - frame.left() - frame.right();
+    return std::max(0, int(room / formScale->factor()) - drawnSize.width());
 }

@@ -31,13 +31,17 @@ public:
 private:
     QString refusal() const;
     void showReason(const QString &reason);
-    void placeReason();
+    void place();
+    int nameWidth() const;
+    int widthLeftOnScreen() const;
 
     std::unique_ptr<Ui::addpointsDialog> form;
     FormScale *formScale;
     int total = 0;
-    // Where the reason, the buttons and the dialog's edge are drawn, without a reason
-    // showing; and how far a reason's line moves the buttons down.
+    // Where the line with the player's name and the field, the reason, the buttons and the
+    // dialog's edge are drawn, without a reason showing; and how far a reason's line moves the
+    // buttons down.
+    QRect drawnField;
     QRect drawnReason;
     QRect drawnButtons;
     QSize drawnSize;
