@@ -5,6 +5,7 @@
 #include "widgets/LabelElider.h"
 #include "widgets/PlayerWidget.h"
 #include "widgets/SlimScrollBarStyle.h"
+#include "widgets/Transient.h"
 #include "widgets/addPlayerDialog.h"
 #include "widgets/optionsDialog.h"
 
@@ -70,6 +71,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::addPlayer()
 {
     addPlayerDialog dialog(nullptr);
+    makeTransientFor(dialog, *this);
     if (!dialog.exec())
         return;
 

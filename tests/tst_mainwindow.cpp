@@ -35,6 +35,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include <climits>
 #include <cmath>
@@ -71,6 +72,8 @@ private slots:
     void restart();
     void menuEntriesActAsButtons_data();
     void menuEntriesActAsButtons();
+    void dialogsOpenOverTheWindow_data();
+    void dialogsOpenOverTheWindow();
     void optionsIsPrefilled();
     void markupIsShownLiterally();
     void amountIsAddedOrRefused_data();
@@ -397,6 +400,47 @@ void MainWindowTest::menuEntriesActAsButtons()
     command("restartButton", "actionRestart")();
     QCOMPARE(label(*rows(*window)[0], "points"), QString("0"));
     QCOMPARE(announced(*window), nobody);
+}
+
+void MainWindowTest::dialogsOpenOverTheWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Add Player") << "addplayerButton";
+    QTest::newRow("Add Points") << "addpointsButton";
+    QTest::newRow("Options") << "actionOptions";
+}
+
+// Each dialog's window belongs to the main window as the window system sees it, though only
+// the title dialog has it as its parent widget: it opens over the window, wherever that is.
+void MainWindowTest::dialogsOpenOverTheWindow()
+{
+    QFETCH(QString, command);
+    auto window = openShownWindow();
+    QVERIFY(window);
+    QVERIFY(addPlayer(*window, "Ada"));
+    window->move(window->screen()->availableGeometry().topLeft());
+
+    const QWindow *owner = nullptr;
+    QPoint centre;
+    QVERIFY(run(
+        [&] {
+            if (auto *action = child<QAction>(*window, qPrintable(command)))
+                action->trigger();
+            else
+                child(*window, qPrintable(command))->click();
+        },
+        [&](QWidget *dialog) {
+            owner = dialog->windowHandle()->transientParent();
+            centre = dialog->geometry().center();
+            answer::cancel()(dialog);
+        }));
+    QCOMPARE(owner, window->windowHandle());
+    QVERIFY2((centre - window->geometry().center()).manhattanLength() <= 32,
+             qPrintable(QString("the dialog's centre is %1,%2, the window's %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(window->geometry().center().x())
+                            .arg(window->geometry().center().y())));
 }
 
 void MainWindowTest::optionsIsPrefilled()

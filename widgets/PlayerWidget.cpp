@@ -3,6 +3,7 @@
 #include "ui_PlayerWidget.h"
 #include "widgets/FormScale.h"
 #include "widgets/LabelElider.h"
+#include "widgets/Transient.h"
 #include "widgets/addpointsDialog.h"
 
 #include <QLayout>
@@ -74,6 +75,7 @@ void PlayerWidget::on_addpointsButton_clicked()
     // The label is the row's only copy of the total.
     const int total = form->points->text().toInt();
     addpointsDialog dialog(nullptr);
+    makeTransientFor(dialog, *this);
     dialog.setPlayer(form->nameLabel->text(), total);
     if (!dialog.exec())
         return;
