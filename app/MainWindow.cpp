@@ -2,6 +2,7 @@
 
 #include "ui_MainWindow.h"
 #include "widgets/FormScale.h"
+#include "widgets/Isolated.h"
 #include "widgets/LabelElider.h"
 #include "widgets/PlayerWidget.h"
 #include "widgets/SlimScrollBarStyle.h"
@@ -109,7 +110,7 @@ void MainWindow::on_endButton_clicked()
     //: Where no player has won.
     const QString name = won ? fromRecord(winner) : tr("nobody...");
     //: %1 is the winner's name, as the player typed it, or the text for nobody.
-    const QString text = tr("And the winner is...\n%1!!!").arg(name);
+    const QString text = tr("And the winner is...\n%1!!!").arg(isolatedName(name));
     QMessageBox::information(this, tr("Winner!"), text, QMessageBox::Ok);
 }
 

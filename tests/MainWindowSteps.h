@@ -60,7 +60,7 @@ inline QString announced(MainWindow &window)
     QString title, text;
     if (!run([&] { child(window, "endButton")->click(); }, answer::readMessage(&title, &text)))
         return "(no message)";
-    return title == "Winner!" ? text : "(titled " + title + ")";
+    return title == "Winner!" ? visible(text) : "(titled " + title + ")";
 }
 
 // Where the keyboard focus is, as a person sees it: a row's button as "row" and the row's

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -312,25 +313,37 @@ void MainWindowTest::winnerMessage_data()
 {
     QTest::addColumn<QList<Score>>("scores");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
 
-    QTest::newRow("no players") << QList<Score>{} << nobody;
-    QTest::newRow("0 and below") << QList<Score>{{"A", "0"}, {"B", "-3"}} << nobody;
+    QTest::newRow("no players") << QList<Score>{} << nobody << Qt::LeftToRight;
+    QTest::newRow("0 and below") << QList<Score>{{"A", "0"}, {"B", "-3"}} << nobody
+                                 << Qt::LeftToRight;
     QTest::newRow("a winner") << QList<Score>{{"A", "2"}, {"B", "7"}}
-                              << "And the winner is...\nB!!!";
+                              << "And the winner is...\nB!!!" << Qt::LeftToRight;
     QTest::newRow("tie goes to the first added")
-        << QList<Score>{{"A", "3"}, {"B", "3"}} << "And the winner is...\nA!!!";
-    QTest::newRow("empty name") << QList<Score>{{"", "1"}} << "And the winner is...\n!!!";
-    QTest::newRow("letters beyond Latin-1")
-        << QList<Score>{{"Łukasz", "4"}, {"Šukasz", "5"}} << "And the winner is...\nŠukasz!!!";
+        << QList<Score>{{"A", "3"}, {"B", "3"}} << "And the winner is...\nA!!!" << Qt::LeftToRight;
+    QTest::newRow("empty name") << QList<Score>{{"", "1"}} << "And the winner is...\n!!!"
+                                << Qt::LeftToRight;
+    QTest::newRow("letters beyond Latin-1") << QList<Score>{{"Łukasz", "4"}, {"Šukasz", "5"}}
+                                            << "And the winner is...\nŠukasz!!!" << Qt::LeftToRight;
     QTest::newRow("markup") << QList<Score>{{"<b>Bo</b>", "1"}}
-                            << "And the winner is...\n<b>Bo</b>!!!";
+                            << "And the winner is...\n<b>Bo</b>!!!" << Qt::LeftToRight;
+    // The name's line reads in the window's direction, whatever the name's script.
+    QTest::newRow("Arabic name") << QList<Score>{{"سارة", "2"}} << "And the winner is...\nسارة!!!"
+                                 << Qt::LeftToRight;
+    QTest::newRow("Latin name, right to left")
+        << QList<Score>{{"John Smith", "2"}} << "And the winner is...\nJohn Smith!!!"
+        << Qt::RightToLeft;
 }
 
 void MainWindowTest::winnerMessage()
 {
     QFETCH(QList<Score>, scores);
     QFETCH(QString, message);
+    QFETCH(Qt::LayoutDirection, direction);
 
+    QApplication::setLayoutDirection(direction);
+    const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
     auto window = openWindow();
     QVERIFY(window);
     for (const Score &score : scores)
@@ -339,7 +352,10 @@ void MainWindowTest::winnerMessage()
     for (int i = 0; i < scores.size(); ++i)
         QVERIFY(addPoints(rows(*window)[i], scores[i].points));
 
-    QCOMPARE(announced(*window), message);
+    QString title, text;
+    QVERIFY(run([&] { child(*window, "endButton")->click(); }, answer::readMessage(&title, &text)));
+    QCOMPARE(visible(text), message);
+    QCOMPARE(text.section('\n', 1).isRightToLeft(), direction == Qt::RightToLeft);
     // Announcing the winner ends nothing: the totals stay.
     for (int i = 0; i < scores.size(); ++i)
         QCOMPARE(label(*rows(*window)[i], "points"), scores[i].points);
@@ -395,7 +411,7 @@ void MainWindowTest::menuEntriesActAsButtons()
     QString title, text;
     QVERIFY(run(command("endButton", "actionNew"), answer::readMessage(&title, &text)));
     QCOMPARE(title, QString("Winner!"));
-    QCOMPARE(text, QString("And the winner is...\nAnn!!!"));
+    QCOMPARE(visible(text), QString("And the winner is...\nAnn!!!"));
 
     command("restartButton", "actionRestart")();
     QCOMPARE(label(*rows(*window)[0], "points"), QString("0"));

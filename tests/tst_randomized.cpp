@@ -347,7 +347,7 @@ QString Session::endGame(bool fromMenu)
         answerer);
     if (!problem.isEmpty())
         return problem;
-    if (title != "Winner!" || text != model.winnerMessage())
+    if (title != "Winner!" || visible(text) != model.winnerMessage())
         return QStringLiteral("announced %1 %2, expected %3")
             .arg(shown(title), shown(text), shown(model.winnerMessage()));
     return {};

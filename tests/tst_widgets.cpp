@@ -36,7 +36,7 @@ void addPoints(PlayerWidget &row, const QStringList &texts)
 QString readOut(QObject *object, QAccessible::Text text)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible ? accessible->text(text) : QStringLiteral("(not accessible)");
+    return accessible ? visible(accessible->text(text)) : QStringLiteral("(not accessible)");
 }
 
 // How many times a text holds each of the placeholders %1 to %9.

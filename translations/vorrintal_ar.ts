@@ -184,11 +184,6 @@
         <translation>نقاط %1</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>اكتب عددًا صحيحًا بالأرقام من 0 إلى 9، مثل 5 أو -3.</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>لا يتجاوز المجموع %1: أضف %2 على الأكثر.</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>لا يقل المجموع عن %1: اطرح %2 على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>اكتب عددًا صحيحًا بالأرقام من 0 إلى 9، مثل %1 أو %2.</translation>
     </message>
 </context>
 <context>

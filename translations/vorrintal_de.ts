@@ -184,11 +184,6 @@
         <translation>Punkte für %1</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>Geben Sie eine ganze Zahl mit den Ziffern 0 bis 9 ein, etwa 5 oder -3.</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>Ein Punktestand geht nicht über %1: Fügen Sie höchstens %2 hinzu.</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>Ein Punktestand geht nicht unter %1: Ziehen Sie höchstens %2 ab.</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>Geben Sie eine ganze Zahl mit den Ziffern 0 bis 9 ein, etwa %1 oder %2.</translation>
     </message>
 </context>
 <context>

@@ -184,11 +184,6 @@
         <translation>Points pour %1</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>Saisissez un nombre entier en chiffres de 0 à 9, par exemple 5 ou -3.</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>Un total ne dépasse pas %1 : ajoutez au plus %2.</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>Un total ne descend pas sous %1 : retirez au plus %2.</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>Saisissez un nombre entier en chiffres de 0 à 9, par exemple %1 ou %2.</translation>
     </message>
 </context>
 <context>

@@ -184,11 +184,6 @@
         <translation>%1 のポイント</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>0～9 の数字で整数を入力してください（例: 5、-3）。</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>合計は %1 を超えられません。追加できるのは最大 %2 です。</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>合計は %1 を下回れません。減らせるのは最大 %2 です。</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>0～9 の数字で整数を入力してください（例: %1、%2）。</translation>
     </message>
 </context>
 <context>

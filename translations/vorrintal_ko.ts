@@ -184,11 +184,6 @@
         <translation>%1의 점수</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>0부터 9까지의 숫자로 정수를 입력하세요(예: 5 또는 -3).</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>합계는 %1보다 클 수 없습니다. 최대 %2까지 더할 수 있습니다.</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>합계는 %1보다 작을 수 없습니다. 최대 %2까지 뺄 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>0부터 9까지의 숫자로 정수를 입력하세요(예: %1 또는 %2).</translation>
     </message>
 </context>
 <context>

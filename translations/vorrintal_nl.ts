@@ -184,11 +184,6 @@
         <translation>Punten voor %1</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>Typ een geheel getal met de cijfers 0 tot en met 9, zoals 5 of -3.</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>Een totaal komt niet hoger dan %1: tel er hoogstens %2 bij op.</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>Een totaal komt niet lager dan %1: trek er hoogstens %2 van af.</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>Typ een geheel getal met de cijfers 0 tot en met 9, zoals %1 of %2.</translation>
     </message>
 </context>
 <context>

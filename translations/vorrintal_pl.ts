@@ -184,11 +184,6 @@
         <translation>Punkty dla gracza %1</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>Wpisz liczbę całkowitą cyframi od 0 do 9, na przykład 5 lub -3.</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>Suma nie może przekroczyć %1: dodaj najwyżej %2.</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>Suma nie może spaść poniżej %1: odejmij najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>Wpisz liczbę całkowitą cyframi od 0 do 9, na przykład %1 lub %2.</translation>
     </message>
 </context>
 <context>

@@ -184,11 +184,6 @@
         <translation>%1 için puan</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>0 ile 9 arasındaki rakamlarla bir tam sayı yazın, örneğin 5 veya -3.</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>Toplam puan %1 değerini aşamaz: en fazla %2 ekleyin.</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>Toplam puan %1 değerinin altına inemez: en fazla %2 çıkarın.</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>0 ile 9 arasındaki rakamlarla bir tam sayı yazın, örneğin %1 veya %2.</translation>
     </message>
 </context>
 <context>

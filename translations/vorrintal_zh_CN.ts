@@ -184,11 +184,6 @@
         <translation>%1 的分数</translation>
     </message>
     <message>
-        <source>Type a whole number in the digits 0 to 9, such as 5 or -3.</source>
-        <extracomment>Shown when the amount typed is not a whole number.</extracomment>
-        <translation>请用数字 0 到 9 输入一个整数，例如 5 或 -3。</translation>
-    </message>
-    <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
         <translation>总分不能高于 %1：最多只能加 %2。</translation>
@@ -197,6 +192,11 @@
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
         <translation>总分不能低于 %1：最多只能减 %2。</translation>
+    </message>
+    <message>
+        <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>
+        <extracomment>Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.</extracomment>
+        <translation>请用数字 0 到 9 输入一个整数，例如 %1 或 %2。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "ui_PlayerWidget.h"
 #include "widgets/FormScale.h"
+#include "widgets/Isolated.h"
 #include "widgets/LabelElider.h"
 #include "widgets/Transient.h"
 #include "widgets/addpointsDialog.h"
@@ -20,14 +21,16 @@ PlayerWidget::PlayerWidget(QWidget *parent, const QString &name)
     QFont total = form->points->font();
     total.setStyleStrategy(QFont::PreferNoShaping);
     form->points->setFont(total);
+    // A total reads as written, its sign first, in a right-to-left row too.
+    form->points->setLayoutDirection(Qt::LeftToRight);
     form->nameLabel->setText(name);
     resetPoints();
     // A screen reader reads the button and the total apart from the name beside them, so
     // each says whose it is; the total's name stays the number it shows.
     //: The "Add Points" button's accessible name: its text, then the player's name.
     form->addpointsButton->setAccessibleName(
-        tr("%1 for %2").arg(form->addpointsButton->text(), name));
-    form->points->setAccessibleDescription(tr("Total of %1").arg(name));
+        tr("%1 for %2").arg(form->addpointsButton->text(), isolatedName(name)));
+    form->points->setAccessibleDescription(tr("Total of %1").arg(isolatedName(name)));
 
     // A long name gives way; the total and the button keep their room.
     new LabelElider(form->nameLabel);

@@ -3,6 +3,7 @@
 #include "game/Points.h"
 #include "ui_addpointsDialog.h"
 #include "widgets/FormScale.h"
+#include "widgets/Isolated.h"
 #include "widgets/LabelElider.h"
 
 #include <QAccessible>
@@ -86,6 +87,8 @@ addpointsDialog::addpointsDialog(QWidget *parent)
     form->nameLabel->setFont(bold);
     new LabelElider(form->nameLabel);
     form->horizontalLayout->setStretchFactor(form->points, 1);
+    // A number reads as typed, its sign first, in a right-to-left dialog too.
+    form->points->setLayoutDirection(Qt::LeftToRight);
 
     formScale = new FormScale(this, nullptr, FormScale::Placement::ByForm);
     connect(formScale, &FormScale::fitted, this, &addpointsDialog::place);
@@ -106,7 +109,7 @@ void addpointsDialog::setPlayer(const QString &name, int total)
 {
     form->nameLabel->setText(name);
     //: The dialog's accessible description: whose points the amount is for.
-    setAccessibleDescription(tr("Points for %1").arg(name));
+    setAccessibleDescription(tr("Points for %1").arg(isolatedName(name)));
     this->total = total;
     place();
 }
@@ -148,8 +151,9 @@ QString addpointsDialog::refusal() const
     if (isInt && checkedSum(total, amount))
         return {};
     if (!isInt && !isWholeNumber(text)) {
-        //: Shown when the amount typed is not a whole number.
-        return tr("Type a whole number in the digits 0 to 9, such as 5 or -3.");
+        //: Shown when the amount typed is not a whole number. %1 is 5 and %2 is -3.
+        return tr("Type a whole number in the digits 0 to 9, such as %1 or %2.")
+            .arg(isolatedNumber(5), isolatedNumber(-3));
     }
 
     // A number the total cannot take: the sum, or the number itself, is past a limit.
@@ -159,13 +163,11 @@ QString addpointsDialog::refusal() const
     if (upwards) {
         //: Shown when the amount would take the total above the highest total there is.
         return tr("A total goes no higher than %1: add at most %2.")
-            .arg(highest)
-            .arg(std::min(highest, highest - total));
+            .arg(isolatedNumber(highest), isolatedNumber(std::min(highest, highest - total)));
     }
     //: Shown when the amount would take the total below the lowest total there is.
     return tr("A total goes no lower than %1: take away at most %2.")
-        .arg(lowest)
-        .arg(std::min(-lowest, total - lowest));
+        .arg(isolatedNumber(lowest), isolatedNumber(std::min(-lowest, total - lowest)));
 }
 
 void addpointsDialog::showReason(const QString &reason)
