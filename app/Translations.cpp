@@ -11,15 +11,19 @@ namespace {
 
 // Every text of Qt's that the program's windows show, which our catalogues translate too, so
 // that the windows are whole in the language without Qt's own catalogue: Debian keeps that
-// in a package of its own, and the Windows downloads do not carry it. Where it is there,
-// it comes first.
+// in a package of its own, and the Windows downloads do not carry it. Ours comes first, so
+// that every platform reads alike, and no menu mixes two translators' words. It also keeps
+// an access key ("&") off letters that join their neighbours, as Arabic's do: Qt draws the
+// underlined letter apart from them.
 [[maybe_unused]] const char *const qtTexts[] = {
     // Arabic and Hebrew are written right to left; Qt takes the direction from this text.
     //: Translate as "RTL" for a language written right to left, "LTR" otherwise.
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION"),
-    // The dialogs' and message boxes' buttons.
+    // The dialogs' and message boxes' buttons, and as the GNOME and GTK themes name them.
     QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
     // A text field's context menu.
     QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
     QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
@@ -60,11 +64,12 @@ Translations::Translations(const QLocale &locale, const QString &directory)
     }
     if (own.isEmpty())
         return;
-    QCoreApplication::installTranslator(&own);
-    // Qt's catalogue in the same language, so that no dialog mixes two.
+    // Qt's catalogue in the same language, for any text of Qt's that ours lacks; the last
+    // installed is asked first.
     if (qt.load(QStringLiteral("qtbase_") + own.language(),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);
+    QCoreApplication::installTranslator(&own);
     // Takes the direction from the catalogues now, before the first window is made.
     QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
 }
