@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>Top</source>
-        <translation>Nahoru</translation>
+        <translation>Na začátek</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Dolů</translation>
+        <translation>Na konec</translation>
     </message>
     <message>
         <source>Page up</source>

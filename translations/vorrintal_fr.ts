@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>End Game</source>
-        <translation>Finir la partie</translation>
+        <translation>Terminer la partie</translation>
     </message>
     <message>
         <source>Game</source>
@@ -48,11 +48,11 @@
 %1!!!</source>
         <extracomment>%1 is the winner&apos;s name, as the player typed it, or the text for nobody.</extracomment>
         <translation>Et le gagnant est...
-%1 !!!</translation>
+%1 !!!</translation>
     </message>
     <message>
         <source>Winner!</source>
-        <translation>Gagnant !</translation>
+        <translation>Gagnant !</translation>
     </message>
     <message>
         <source>nobody...</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
 </context>
 <context>
@@ -197,12 +197,12 @@
     <message>
         <source>A total goes no higher than %1: add at most %2.</source>
         <extracomment>Shown when the amount would take the total above the highest total there is.</extracomment>
-        <translation>Un total ne dépasse pas %1 : ajoutez au plus %2.</translation>
+        <translation>Un total ne dépasse pas %1 : ajoutez au plus %2.</translation>
     </message>
     <message>
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
-        <translation>Un total ne descend pas sous %1 : retirez au plus %2.</translation>
+        <translation>Un total ne descend pas sous %1 : retirez au plus %2.</translation>
     </message>
     <message>
         <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;חזרה</translation>
+        <translation>ביצוע &amp;מחדש</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>הד&amp;בקה</translation>
+        <translation>&amp;הדבקה</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -202,7 +202,7 @@
     <message>
         <source>A total goes no lower than %1: take away at most %2.</source>
         <extracomment>Shown when the amount would take the total below the lowest total there is.</extracomment>
-        <translation>הסכום אינו יורד מתחת ל־%1: אפשר להפחית לכל היותר %2.</translation>
+        <translation>הסכום המזערי הוא %1: אפשר להפחית לכל היותר %2.</translation>
     </message>
     <message>
         <source>Type a whole number in the digits 0 to 9, such as %1 or %2.</source>

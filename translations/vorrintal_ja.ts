@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>やり直す</translation>
+        <translation>リスタート</translation>
     </message>
     <message>
         <source>End Game</source>
@@ -64,7 +64,7 @@
     <name>PlayerWidget</name>
     <message>
         <source>Add Points</source>
-        <translation>ポイント追加</translation>
+        <translation>得点追加</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -187,12 +187,12 @@
     </message>
     <message>
         <source>Add Points</source>
-        <translation>ポイント追加:</translation>
+        <translation>得点追加:</translation>
     </message>
     <message>
         <source>Points for %1</source>
         <extracomment>The dialog&apos;s accessible description: whose points the amount is for.</extracomment>
-        <translation>%1 のポイント</translation>
+        <translation>%1 の得点</translation>
     </message>
     <message>
         <source>A total goes no higher than %1: add at most %2.</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw beginnen</translation>
     </message>
     <message>
         <source>End Game</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>That player name already exists, please choose another.</source>
-        <translation>Gracz o tej nazwie już istnieje, wybierz inną.</translation>
+        <translation>Gracz o tym imieniu już istnieje, wybierz inne.</translation>
     </message>
     <message>
         <source>And the winner is...

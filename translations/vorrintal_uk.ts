@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Bottom</source>
-        <translation>В кінець</translation>
+        <translation>У кінець</translation>
     </message>
     <message>
         <source>Page up</source>
