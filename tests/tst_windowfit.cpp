@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "widgets/PlayerWidget.h"
+#include "widgets/PushButtonStyle.h"
 #include "widgets/addPlayerDialog.h"
 #include "widgets/addpointsDialog.h"
 #include "widgets/optionsDialog.h"
@@ -153,6 +154,8 @@ private slots:
     void textFitsAtEveryFontSize();
     void longNameIsShortenedVisibly_data();
     void longNameIsShortenedVisibly();
+    void buttonLabelIsCentred_data();
+    void buttonLabelIsCentred();
     void initTestCase();
     void cleanup();
 
@@ -169,6 +172,7 @@ private:
 void WindowFitTest::initTestCase()
 {
     drawnFontLoaded = testFonts::use(testFonts::drawnFor.name, testFonts::drawnFor.desktopSize);
+    PushButtonStyle::install(); // as the program does
     desktopFont = QApplication::font();
     desktopPalette = QApplication::palette();
 }
@@ -549,6 +553,47 @@ void WindowFitTest::longNameIsShortenedVisibly()
     // The total and the button keep their room; the points went to this player.
     QCOMPARE(cutTexts(*row), QStringList());
     QCOMPARE(announced(*window), "And the winner is...\n" + name + "!!!");
+}
+
+void WindowFitTest::buttonLabelIsCentred_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left to right") << Qt::LeftToRight << "Cancel";
+    QTest::newRow("right to left") << Qt::RightToLeft << "إلغاء";
+}
+
+// A button's icon and text, as the GTK theme gives a dialog's buttons, are drawn as one group
+// in the middle of the button in either direction: the label is where the button drawn with
+// it differs from the button drawn without it.
+void WindowFitTest::buttonLabelIsCentred()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, text);
+    // As the language sets it: Qt paints in the application's direction.
+    QApplication::setLayoutDirection(direction);
+    QPushButton button(text);
+    button.setIcon(button.style()->standardIcon(QStyle::SP_DialogCancelButton));
+    button.resize(button.sizeHint() + QSize(4 * button.fontMetrics().height(), 0));
+    const QImage labelled = button.grab().toImage();
+    button.setText(QString());
+    button.setIcon(QIcon());
+    const QImage bare = button.grab().toImage();
+
+    int left = labelled.width(), right = -1;
+    for (int y = 0; y < labelled.height(); ++y) {
+        for (int x = 0; x < labelled.width(); ++x) {
+            if (labelled.pixel(x, y) != bare.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const int before = left, after = labelled.width() - 1 - right;
+    QVERIFY2(right >= 0 && std::abs(before - after) <= 4 * labelled.devicePixelRatio(),
+             qPrintable(QString("the label is %1 px from the left edge, %2 from the right")
+                            .arg(before)
+                            .arg(after)));
 }
 
 QTEST_MAIN(WindowFitTest)

@@ -44,11 +44,20 @@ QColor handleColour(const QPalette &palette, qreal ratio)
     return text;
 }
 
+// A new instance of the style the application runs with, which may differ from the
+// desktop's own; where that is a proxy, of the style it is based on.
+QStyle *applicationStyle()
+{
+    const QStyle *style = QApplication::style();
+    if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return QStyleFactory::create(style->name());
+}
+
 } // namespace
 
-// Based on the style the application runs with, which may differ from the desktop's own.
 SlimScrollBarStyle::SlimScrollBarStyle(QScrollBar *bar)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), scrollBar(bar)
+    : QProxyStyle(applicationStyle()), scrollBar(bar)
 {
     setParent(bar);
     bar->setStyle(this);
