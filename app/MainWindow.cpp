@@ -11,6 +11,7 @@
 #include "widgets/optionsDialog.h"
 
 #include <QCursor>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -79,9 +80,8 @@ void MainWindow::addPlayer()
     const QString name = dialog.name();
     std::string key = toRecord(name);
     if (game.hasPlayer(key)) {
-        QMessageBox::information(this, tr("Player Already Exists"),
-                                 tr("That player name already exists, please choose another."),
-                                 QMessageBox::Ok);
+        inform(tr("Player Already Exists"),
+               tr("That player name already exists, please choose another."));
         return;
     }
 
@@ -111,7 +111,24 @@ void MainWindow::on_endButton_clicked()
     const QString name = won ? fromRecord(winner) : tr("nobody...");
     //: %1 is the winner's name, as the player typed it, or the text for nobody.
     const QString text = tr("And the winner is...\n%1!!!").arg(isolatedName(name));
-    QMessageBox::information(this, tr("Winner!"), text, QMessageBox::Ok);
+    inform(tr("Winner!"), text);
+}
+
+// As QMessageBox::information() shows a message with an Ok button, and wide enough that a
+// window manager shows the title whole: in the bold its title bars are drawn in, beside an
+// icon and three buttons, each about two lines high and wide.
+void MainWindow::inform(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, this);
+    box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int titleNeeds = metrics.horizontalAdvance(title) + 4 * 2 * metrics.height();
+        grid->addItem(new QSpacerItem(titleNeeds, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box.exec();
 }
 
 void MainWindow::on_restartButton_clicked()

@@ -42,6 +42,7 @@ private:
     // Lets the tests compare the record with what the window shows.
     friend class MainWindowRecord;
 
+    void inform(const QString &title, const QString &text);
     void fitToFont();
     void fitToScreen();
     void placeOnScreen(bool inMiddle);
