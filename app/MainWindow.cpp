@@ -202,7 +202,8 @@ void MainWindow::fitToFont()
     scrollBarStyle->setExtent(scrollBarExtent);
 
     // The least room keeps the margins the player area is drawn with, beside the buttons
-    // or a row and its scroll bar, and one whole row beneath the title line.
+    // or a row and its scroll bar, and one whole row beneath the title line wherever the list
+    // is scrolled: the room of two rows.
     const int margins = formScale->size().width() - area.width();
     const int widest = std::max(form->widget1->layout()->totalMinimumSize().width(),
                                 rowLeast.width() + scrollBarExtent);
@@ -211,7 +212,8 @@ void MainWindow::fitToFont()
     QEvent relayout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(form->statusbar, &relayout);
     const int bars = layout()->totalMinimumSize().height();
-    leastSize = QSize(widest + margins, area.top() + rowSize.height() + bars);
+    const int wholeRow = 2 * rowSize.height() + form->playerGrid->spacing();
+    leastSize = QSize(widest + margins, area.top() + wholeRow + bars);
     // The new least size first, so that it does not hold the window at the old one.
     setMinimumSize(leastSize);
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))

@@ -297,7 +297,8 @@ void WindowFitTest::windowKeepsItsWidgetsWhole_data()
 }
 
 // The window's frame lies within its screen, here the offscreen platform's 800 x 800, even
-// where its font asks for more; and no size leaves the buttons, the title line or a row cut.
+// where its font asks for more; and no size leaves the buttons or the title line cut, or
+// shows no whole row, wherever the list is scrolled.
 void WindowFitTest::windowKeepsItsWidgetsWhole()
 {
     QFETCH(qreal, openedAt);
@@ -313,6 +314,8 @@ void WindowFitTest::windowKeepsItsWidgetsWhole()
     if (smallest)
         window->resize(1, 1);
     QCoreApplication::processEvents(); // fit and lay the window out
+    // A pixel past the top of a row, as the wheel may leave the list.
+    child<QScrollArea>(*window, "playerArea")->verticalScrollBar()->setValue(1);
 
     // Within the screen, the frame leaves the screen's area as it is.
     const QRect screen = window->screen()->availableGeometry();
@@ -320,7 +323,8 @@ void WindowFitTest::windowKeepsItsWidgetsWhole()
     if (smallest)
         QCOMPARE(window->size(), window->minimumSize());
     QTRY_COMPARE(cutTexts(*window).join("; "), QString());
-    QCOMPARE(outOfView(*window, rows(*window).first()), QString());
+    QVERIFY(std::ranges::any_of(
+        rows(*window), [&](PlayerWidget *row) { return outOfView(*window, row).isEmpty(); }));
 }
 
 void WindowFitTest::resizeKeepsTheListWhereItIs_data()
