@@ -1,3 +1,4 @@
+#include "Children.h"
 #include "game/Game.h"
 #include "widgets/PlayerWidget.h"
 
@@ -167,12 +168,12 @@ void GameTest::resetAllTellsEveryRow()
     game.addPlayer("B", &rowB);
     play(game, {}, {{"A", 4}, {"B", -2}});
     for (PlayerWidget *row : {&rowA, &rowB})
-        row->findChild<QLabel *>("points")->setText("9");
+        child<QLabel>(*row, "points")->setText("9");
 
     game.resetAll();
 
     for (PlayerWidget *row : {&rowA, &rowB})
-        QCOMPARE(row->findChild<QLabel *>("points")->text(), QString("0"));
+        QCOMPARE(label(*row, "points"), QString("0"));
     QCOMPARE(game.pointsOf("A"), 0);
     QCOMPARE(game.pointsOf("B"), 0);
     QCOMPARE(game.findPlayer("B")->widget(), &rowB);

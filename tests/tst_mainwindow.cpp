@@ -127,7 +127,7 @@ void MainWindowTest::titleDialogComesFirst()
     ModalAnswerer answerer{[&](QWidget *dialog) {
         dialogClass = dialog->metaObject()->className();
         dialogCentre = dialog->geometry().center();
-        prefilled = dialog->findChild<QLineEdit *>()->text();
+        prefilled = child<QLineEdit>(*dialog)->text();
         windowShown = std::ranges::any_of(QApplication::topLevelWidgets(), [](QWidget *w) {
             return qobject_cast<MainWindow *>(w) && w->isVisible();
         });
@@ -440,8 +440,8 @@ void MainWindowTest::dialogsOpenOverTheWindow()
     QPoint centre;
     QVERIFY(run(
         [&] {
-            if (auto *action = child<QAction>(*window, qPrintable(command)))
-                action->trigger();
+            if (command.startsWith("action"))
+                child<QAction>(*window, qPrintable(command))->trigger();
             else
                 child(*window, qPrintable(command))->click();
         },
@@ -468,7 +468,7 @@ void MainWindowTest::optionsIsPrefilled()
     QString prefilled;
     auto readThen = [&](const ModalAnswerer::Step &step) {
         return [&prefilled, step](QWidget *dialog) {
-            prefilled = dialog->findChild<QLineEdit *>("titleEdit")->text();
+            prefilled = child<QLineEdit>(*dialog, "titleEdit")->text();
             step(dialog);
         };
     };
@@ -545,8 +545,8 @@ void MainWindowTest::amountIsAddedOrRefused()
     ModalAnswerer answerer{[&](QWidget *dialog) {
         if (!QTest::qWaitForWindowActive(dialog, 2000))
             return;
-        auto *reason = dialog->findChild<QLabel *>("reasonLabel");
-        auto *field = dialog->findChild<QLineEdit *>("points");
+        auto *reason = child<QLabel>(*dialog, "reasonLabel");
+        auto *field = child<QLineEdit>(*dialog, "points");
         seen.reasonBeforeTyping = reason->isVisible();
         QWidget *focus = QApplication::focusWidget();
         if (focus != field)

@@ -12,8 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -215,7 +215,7 @@ QString Session::pointsText()
 QList<PlayerWidget *> Session::rows() const
 {
     QList<PlayerWidget *> list;
-    auto *grid = child<QLayout>(*window, "playerGrid");
+    auto *grid = child<QVBoxLayout>(*window, "playerGrid");
     for (int i = 0; i < grid->count(); ++i)
         list << qobject_cast<PlayerWidget *>(grid->itemAt(i)->widget());
     return list;
@@ -308,7 +308,7 @@ QString Session::addPoints(bool accept)
     QString problem;
     const auto enter = [&](QWidget *dialog, const QString &text, bool refuse) {
         answer::accept(text)(dialog);
-        const auto *reason = dialog->findChild<QLabel *>("reasonLabel");
+        const auto *reason = child<QLabel>(*dialog, "reasonLabel");
         if (dialog->isVisible() != refuse || reason->isVisible() != refuse)
             problem = QStringLiteral("%1 was %2, expected it %3")
                           .arg(shown(text), dialog->isVisible() ? "refused" : "added",
@@ -373,7 +373,7 @@ QString Session::options(bool accept)
                    : QStringLiteral("options, cancelled"));
     QString prefilled;
     ModalAnswerer answerer{[&](QWidget *dialog) {
-        prefilled = dialog->findChild<QLineEdit *>()->text();
+        prefilled = child<QLineEdit>(*dialog)->text();
         (accept ? answer::accept(typed) : answer::cancel())(dialog);
     }};
     const QString problem = run([&] { action("actionOptions")->trigger(); }, answerer);

@@ -232,7 +232,7 @@ void WidgetsTest::rowIsReadWithItsPlayer()
         dialogTitle = readOut(dialog, QAccessible::Name);
         dialogDescription = readOut(dialog, QAccessible::Description);
         // The dialog shows whose points these are, beside its label, as plain text.
-        auto *nameLabel = dialog->findChild<QLabel *>("nameLabel");
+        auto *nameLabel = child<QLabel>(*dialog, "nameLabel");
         if (nameLabel && nameLabel->isVisible() && nameLabel->textFormat() == Qt::PlainText)
             shownName = nameLabel->text();
         readName = readOut(nameLabel, QAccessible::Name);
@@ -371,7 +371,7 @@ void WidgetsTest::languageIsTheUsersFirst()
     const Translations translations{QLocale(locale), catalogues::built};
     QCOMPARE(translations.language(), language);
     optionsDialog dialog(nullptr, QString());
-    QCOMPARE(dialog.findChild<QLabel *>("titleLabel")->text() == "Game Title", language.isEmpty());
+    QCOMPARE(label(dialog, "titleLabel") == "Game Title", language.isEmpty());
 }
 
 QTEST_MAIN(WidgetsTest)

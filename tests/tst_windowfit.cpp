@@ -451,7 +451,7 @@ void WindowFitTest::textFitsAtEveryFontSize()
     const bool refusing = form.endsWith("refusing");
     const bool asDrawnForm = !refusing && !form.endsWith("long name");
     if (refusing) {
-        QTest::keyClicks(widget->findChild<QLineEdit *>(), "-1");
+        QTest::keyClicks(child<QLineEdit>(*widget), "-1");
         QTest::keyClick(widget, Qt::Key_Return);
         QVERIFY(widget->isVisible());
     }
@@ -543,11 +543,11 @@ void WindowFitTest::longNameIsShortenedVisibly()
     if (inDialog) {
         QVERIFY(run([&] { child(*row, "addpointsButton")->click(); },
                     [&](QWidget *dialog) {
-                        check(dialog->findChild<QLabel *>("nameLabel"));
+                        check(child<QLabel>(*dialog, "nameLabel"));
                         answer::accept("7")(dialog);
                     }));
     } else {
-        check(row->findChild<QLabel *>("nameLabel"));
+        check(child<QLabel>(*row, "nameLabel"));
         QVERIFY(addPoints(row, "7"));
     }
     QVERIFY2(shortened.endsWith(QChar(0x2026)), qPrintable(shortened));
