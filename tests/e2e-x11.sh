@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Uses the program as a person does, on a real X server: it finds each window as it
 # appears, clicks, types and presses Enter, and saves a screenshot of the screen after every
-# step. Run it under `xvfb-run -a`. The program is the command given last: the Linux build
-# on Qt's xcb plugin, or under Wine the Windows build, whose X windows Wine makes. The
-# window class is checked against the desktop entry, unless the entry is given as "-".
+# step. It finds where to click in the main window as it is drawn (e2e-targets.py), so that
+# any font and style will do. Run it on a virtual X server (scripts/virtual-x.sh). The
+# program is the command given last: the Linux build on Qt's xcb plugin, or under Wine the
+# Windows build, whose X windows Wine makes. The window class is checked against the
+# desktop entry, unless the entry is given as "-".
 # Usage: e2e-x11.sh DESKTOP_ENTRY SHOTS_DIR PROGRAM [ARGUMENT...]
 set -euo pipefail
 entry=$1 shots=$2
@@ -11,15 +13,9 @@ shift 2
 
 # No step waits longer than this for a window to appear or go; no command hangs longer.
 readonly bound=5
-
-# Where things are, from the forms, relative to the window that holds them. Buttons in a
-# row are laid out around the row's centre, so they are found as offsets from it.
-readonly menubar_height=22 game_menu_x=20 game_menu_entries=5
-readonly buttons_x=$((7 + 381 / 2)) buttons_y=$((menubar_height + 10 + 41 / 2))
-readonly add_player_x=$((buttons_x - 87)) end_game_x=$((buttons_x + 87))
-readonly first_row_points_x=$((10 + 371 - 42)) first_row_y=$((menubar_height + 80 + 41 / 2))
-# Right of a short name: a row's total and its button.
-readonly row_x=$((10 + 150)) row_width=$((371 - 150))
+readonly game_menu_entries=5
+# Where the main window shows what the steps click, as find_targets finds it.
+menu_x='' menu_y='' add_player_x='' end_game_x='' buttons_y='' row_button_x='' row_y='' row_box=''
 
 step="start the program"
 shot_count=0
@@ -77,9 +73,9 @@ type_into() {
     await_gone "$1"
 }
 click_at() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN POINTER_X POINTER_Y POINTER_SCREEN POINTER_WINDOW
-    eval "$(xdo getwindowgeometry --shell "$1")"
-    eval "$(xdo getmouselocation --shell --prefix POINTER_)"
+    local X Y POINTER_X POINTER_Y
+    eval "$(xdo getwindowgeometry --shell "$1" | grep -E '^[XY]=')"
+    eval "$(xdo getmouselocation --shell --prefix POINTER_ | grep -E '^POINTER_[XY]=')"
     # A synced move waits for the pointer to move, which it does not where it already is.
     if [ "$POINTER_X,$POINTER_Y" = "$((X + $2)),$((Y + $3))" ]; then
         xdo click 1
@@ -88,16 +84,25 @@ click_at() {
     fi
 }
 height_of() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdo getwindowgeometry --shell "$1")"
+    local HEIGHT
+    eval "$(xdo getwindowgeometry --shell "$1" | grep -E '^HEIGHT=')"
     echo "$HEIGHT"
+}
+# Finds in the main window, as it is drawn now, where the "Game" menu, the buttons and the
+# first player's row are: see e2e-targets.py for the names it sets.
+find_targets() {
+    local found
+    found=$(timeout "$bound" import -window "$1" -depth 8 ppm:- | python3 "$(dirname "$0")/e2e-targets.py") ||
+        fail "the main window does not show what e2e-targets.py looks for"
+    eval "$found"
 }
 # The first row right of its name, where its total and its button are: saved as NAME once
 # the window has drawn it, that is, once two grabs a moment apart show the same.
 save_row() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdo getwindowgeometry --shell "$1")"
-    local area="$row_width"x30+$((X + row_x))+$((Y + first_row_y - 15))
+    local X Y width height left top
+    eval "$(xdo getwindowgeometry --shell "$1" | grep -E '^[XY]=')"
+    IFS='x+' read -r width height left top <<<"$row_box"
+    local area=${width}x$height+$((X + left))+$((Y + top))
     for _ in $(seq $((bound * 10))); do
         timeout "$bound" import -window root -crop "$area" +repage "$shots/row-$2.png"
         sleep 0.1
@@ -106,14 +111,19 @@ save_row() {
     done
     rm -f "$shots/row-$2-again.png"
 }
-# How many pixels differ between two saved rows.
+# How many pixels differ between two saved rows. ImageMagick 6 and 7.1.1 print the count
+# alone; 7.1.2 prints it with decimals, then its share of all pixels in parentheses.
 differing_pixels() {
-    timeout "$bound" compare -metric AE "$shots/row-$1.png" "$shots/row-$2.png" null: 2>&1 || true
+    local said
+    said=$(timeout "$bound" compare -metric AE "$shots/row-$1.png" "$shots/row-$2.png" null: 2>&1) ||
+        [ $? -eq 1 ] || fail "compare could not compare row-$1.png and row-$2.png: $said"
+    awk '$1 ~ /^[0-9.]+$/ { print int($1 + 0.999); found = 1 } END { exit !found }' <<<"$said" ||
+        fail "compare printed no count of pixels: $said"
 }
 # Opens the "Game" menu and clicks its n-th entry (from 1) among rows of equal height.
 choose_from_game_menu() {
-    local main=$1 n=$2 popup X Y WIDTH HEIGHT WINDOW SCREEN
-    click_at "$main" "$game_menu_x" $((menubar_height / 2))
+    local main=$1 n=$2 popup X Y WIDTH HEIGHT
+    click_at "$main" "$menu_x" "$menu_y"
     for _ in $(seq $((bound * 20))); do
         popup=$(windows '' | grep -vx "$main" | head -n 1)
         [ -n "$popup" ] && break
@@ -121,7 +131,7 @@ choose_from_game_menu() {
     done
     [ -n "$popup" ] || fail "the \"Game\" menu did not open within $bound s"
     shot game-menu
-    eval "$(xdo getwindowgeometry --shell "$popup")"
+    eval "$(xdo getwindowgeometry --shell "$popup" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
     xdo mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * n - 1) / (2 * game_menu_entries))) click 1
 }
 
@@ -155,12 +165,15 @@ if [ "$entry" != - ]; then
         fail "the main window's $classes does not name '$wm_class' of the desktop entry"
 fi
 shot main-window
+find_targets "$main"
 
 begin "add a player with the \"Add Player\" button"
 click_at "$main" "$add_player_x" "$buttons_y"
 dialog=$(await_window Dialog)
 type_into "$dialog" "Ada"
 shot first-player
+find_targets "$main"
+[ -n "${row_box:-}" ] || fail "the main window shows no player's row"
 
 begin "add a player through the \"Game\" menu"
 choose_from_game_menu "$main" 1
@@ -177,7 +190,7 @@ shot name-refused
 type_into "$refusal" ""
 
 begin "Escape closes the \"Add Points\" dialog"
-click_at "$main" "$first_row_points_x" "$first_row_y"
+click_at "$main" "$row_button_x" "$row_y"
 dialog=$(await_window Dialog)
 xdo windowfocus --sync "$dialog"
 xdo key Escape
@@ -185,7 +198,7 @@ await_gone "$dialog"
 save_row "$main" before
 
 begin "a mistyped amount is refused: the dialog stays, and grows to give the reason"
-click_at "$main" "$first_row_points_x" "$first_row_y"
+click_at "$main" "$row_button_x" "$row_y"
 dialog=$(await_window Dialog)
 drawn_height=$(height_of "$dialog")
 xdo windowfocus --sync "$dialog"
