@@ -278,13 +278,16 @@ check_refused_while_running() {
         $shown || exit 99
         timeout 120 wine "$2" /S' - "$installed/vorrintal.exe" "$setup" || status=$?
     case $status in
+    2) ;;
     0) echo "release: the installer installed while the program ran" >&2; return 1 ;;
     99) echo "release: the installed program showed no window" >&2; return 1 ;;
     124) echo "release: the installer did not end while the program ran" >&2; return 1 ;;
+    *) echo "release: the installer ended with status $status while the program ran," \
+        "not with its refusal's status, 2" >&2; return 1 ;;
     esac
     [ "$(installed_state "$installed")" = "$before" ] ||
         { echo "release: the installer changed $installed while the program ran" >&2; return 1; }
-    echo "while the program ran, the installer failed with status $status and changed nothing"
+    echo "while the program ran, the installer refused with status 2 and changed nothing"
 }
 
 # In a new prefix: installs a test build of an earlier version, one file larger; checks that
