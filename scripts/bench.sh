@@ -13,7 +13,10 @@ case "${1:-}" in
 *) echo "usage: $0 [--xcb]" >&2; exit 2 ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libbenchmark-dev)
+# shellcheck source=common.sh
+
+. scripts/common.sh
+packages=("${build_dependencies[@]}" libbenchmark-dev)
 [ "$platform" = xcb ] && packages+=(xvfb xauth)
 scripts/install-packages.sh "${packages[@]}"
 cmake -S . -B build-bench -DVORRINTAL_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
@@ -23,7 +26,7 @@ sync
 
 on_platform() {
     if [ "$platform" = xcb ]; then
-        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$@"
+        QT_QPA_PLATFORM=xcb scripts/virtual-x.sh "$@"
     else
         QT_QPA_PLATFORM=offscreen "$@"
     fi

@@ -16,7 +16,9 @@ fail() {
     exit 1
 }
 
-cache=${VORRINTAL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vorrintal}
+# shellcheck source=common.sh
+
+. "$(dirname "$0")/common.sh"
 folder=$cache/sources/${package}_$version
 dsc=$folder/${package}_${version#*:}.dsc
 
@@ -34,8 +36,6 @@ if check; then
     exit 0
 fi
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "/etc/os-release names no Debian release (VERSION_CODENAME)"
 # The deb entries of this release (suites bookworm, bookworm-updates, bookworm-security, ...),
@@ -71,9 +71,9 @@ if ! apt-cache showsrc "$package" 2>/dev/null | grep -qx "Version: $version"; th
         grep -q '^Types:' <<<"$entries" || list=${list%.sources}.list
         say "adding Debian's source packages for $codename to apt ($list), so that" \
             "apt-get source can fetch $package"
-        "${sudo[@]}" tee "$list" <<<"$entries" >/dev/null
+        as_root tee "$list" <<<"$entries" >/dev/null
     fi
-    "${sudo[@]}" apt-get update -q >&2
+    as_root apt-get update -q >&2
 fi
 
 # apt checks each file against the archive's signed index; a download that fails leaves the

@@ -2,6 +2,8 @@
 # Installs the Debian packages named as arguments that are not installed yet.
 # A machine that already has them all does not touch the package lists.
 set -euo pipefail
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
 # Whether a package is installed, held at its version or not. A name without ":ARCH" is the
 # machine's own architecture's (or an architecture-independent) package, as for apt.
@@ -20,15 +22,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "error: need root or sudo to install ${missing[*]}" >&2; exit 1; }
-    sudo=(sudo)
-fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { "${sudo[@]}" apt-get update -q &&
-       "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+if ! { as_root apt-get update -q &&
+       as_root env DEBIAN_FRONTEND=noninteractive \
            apt-get install -y -q --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     cat "$log" >&2
     echo "error: could not install ${missing[*]}" >&2

@@ -6,7 +6,15 @@
 # installs silently where it should, the installed program works as a person uses it, and
 # the uninstaller leaves nothing behind. Beside them go the licences and notices of every
 # part of each file, and an archive of the sources that those licences ask for.
+# shellcheck shell=bash
 
+# What release.sh sets before it calls release_windows: the name and version released, the
+# unpacked source, the work folder, and whether to sign the Windows files.
+release_inputs() {
+    : "${name:?}" "${version:?}" "${src:?}" "${work:?}" "${authenticode:?}"
+}
+
+# shellcheck disable=SC2034 # release.sh installs them with the rest
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-dejavu-core fonts-noto-core nsis zip librsvg2-bin
     icoutils xvfb xauth xdotool x11-utils imagemagick python3)
 readonly uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.vorrintal.vorrintal'
@@ -195,7 +203,7 @@ use_installed() {
     local installed=$1 fonts=$2 shots=$3
     echo "using the installed program under Wine with $fonts; screenshots in $shots"
     # Wine's own processes end before the X server does.
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '"$@" && wineserver --wait' - \
+    "$src/scripts/virtual-x.sh" bash -c '"$@" && wineserver --wait' - \
         "$src/tests/e2e-x11.sh" - "$shots" wine "$installed/vorrintal.exe" ||
         { echo "release: the installed program failed in use with $fonts" >&2; return 1; }
 }
@@ -211,7 +219,7 @@ check_frame() {
     for points in 24 28; do
         use_windows_metrics "$points" || return 1
         echo "the installed program's frame at $points pt on a small screen"
-        xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '"$@"; status=$?; wineserver -k; exit $status' - \
+        "$src/scripts/virtual-x.sh" bash -c '"$@"; status=$?; wineserver -k; exit $status' - \
             "$src/tests/frame-on-screen.sh" 4 wine "$installed/vorrintal.exe" || status=1
     done
     wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Decorated /f >/dev/null && use_windows_metrics ||
@@ -247,7 +255,7 @@ check_installed() {
     entries=$(grep -c '^"DisplayName"="Vorrintal"$' "$WINEPREFIX/user.reg" || true)
     [ "$entries" -eq 1 ] ||
         { echo "release: $entries entries for Vorrintal among the installed apps" >&2; return 1; }
-    echo "installed: $version:" $(cd "$installed" && find . -type f -printf '%P\n' | sort)
+    echo "installed: $version: $(cd "$installed" && find . -type f -printf '%P\n' | sort | tr '\n' ' ')"
 }
 
 # The files in the install folder with their SHA-256, and the installed app's entry.
@@ -257,12 +265,12 @@ installed_state() {
 }
 
 # Runs the installer given while the installed program runs, on a virtual X server: it must
-# fail and change nothing.
+# refuse, ending with its own status for that, 2, and change nothing.
 check_refused_while_running() {
     local setup=$1 installed=$2 before status=0
     before=$(installed_state "$installed")
     # The program is closed however the installer ends; no step waits without a bound.
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+    "$src/scripts/virtual-x.sh" bash -c '
         wine "$1" & program=$!
         trap "kill $program; wineserver --wait" EXIT
         # Polled: a search fails outright when a window goes while it looks.
@@ -355,6 +363,7 @@ make_installer() {
 }
 
 release_windows() {
+    release_inputs
     local dir=$work/windows
     echo "== windows"
     local qt

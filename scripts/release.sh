@@ -24,6 +24,9 @@ unset LANGUAGE
 # Debian architectures to package: any for which Debian ships Qt 6 (armhf, i386, ...).
 architectures=(amd64 arm64)
 readonly name=vorrintal work=$root/build-release
+# shellcheck source=common.sh
+. scripts/common.sh
+# shellcheck source=release-windows.sh
 . scripts/release-windows.sh
 
 refuse() {
@@ -82,10 +85,8 @@ fi
 # --- What the builds need. Packages for another architecture come from dpkg's multiarch
 # support, which has to be told about that architecture once.
 # The suites measure text in fonts they load from Debian's font packages.
-scripts/install-packages.sh cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
-    qt6-l10n-tools dpkg-dev file lintian \
-    devscripts fonts-dejavu-core fonts-noto-core fonts-cantarell "${windows_packages[@]}" \
-    "${signing_packages[@]}"
+scripts/install-packages.sh "${build_dependencies[@]}" dpkg-dev file lintian devscripts \
+    fonts-dejavu-core fonts-noto-core fonts-cantarell "${windows_packages[@]}" "${signing_packages[@]}"
 if [ -n "$signing_key" ]; then
     gpg --list-secret-keys --with-colons -- "$signing_key" 2>/dev/null | grep -q '^sec:' ||
         refuse "the key $signing_key has no secret part in ${GNUPGHOME:-$HOME/.gnupg}"
@@ -102,9 +103,7 @@ for arch in "${architectures[@]}"; do
     if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
         echo "release: adding the $arch architecture to dpkg (dpkg --add-architecture $arch)," \
             "so that apt can install Qt for $arch beside the machine's own"
-        sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" dpkg --add-architecture "$arch"
+        as_root dpkg --add-architecture "$arch"
     fi
     triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
     scripts/install-packages.sh "g++-$triplet" "qt6-base-dev:$arch" qemu-user-static

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: in build-test/
-# as the program ships, with the widget and window tests also under valgrind's memcheck; and
-# in build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer. The tests run
-# headless, except one that uses the program on a virtual X server; the builds treat every
-# warning as an error. A test or case that skips, for want of a tool or a font, fails the
-# suite here.
+# as the program ships, with the widget and window tests also under valgrind's memcheck, and
+# the benchmarks built beside it, so that a change that breaks them shows; and in build-asan/
+# under AddressSanitizer and UndefinedBehaviorSanitizer. The tests run headless, except those
+# that use the program on virtual X servers; the builds treat every warning as an error. A
+# test or case that skips, for want of a tool or a font, fails the suite here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
-    qt6-l10n-tools qt6-translations-l10n clang-format \
+# shellcheck source=common.sh
+. scripts/common.sh
+scripts/install-packages.sh "${build_dependencies[@]}" qt6-translations-l10n libbenchmark-dev \
+    clang-format shellcheck python3 \
     desktop-file-utils appstream libxml2-utils dpkg-dev file lintian man-db \
     xvfb xauth xdotool x11-utils imagemagick valgrind weston qt6-wayland openbox \
     qt6-gtk-platformtheme fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-cantarell

@@ -13,6 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd -P)
+# shellcheck source=common.sh
+. scripts/common.sh
 export LC_ALL=C.UTF-8 TZ=UTC
 
 say() { echo "windows-qt: $*" >&2; }
@@ -64,7 +66,6 @@ link $links
 $compilers
 toolchain $(sha256sum <cmake/windows-cross.cmake | cut -c1-64)"
 key=$(sha256sum <<<"$recipe" | cut -c1-16)
-cache=${VORRINTAL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vorrintal}
 prefix=$cache/qt-${version%%+*}-windows-x86_64-$key
 if [ -f "$prefix/recipe" ]; then
     echo "$prefix"

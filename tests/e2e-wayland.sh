@@ -25,7 +25,7 @@ stop() {
     kill "$1"
     timeout "$bound" tail --pid="$1" -f /dev/null || kill -KILL "$1"
 }
-weston_pid= pid=
+weston_pid='' pid=''
 trap 'stop "$pid"; stop "$weston_pid"' EXIT
 
 rm -rf "$scratch"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's whole frame on the screen under openbox, which tells of the frame only once
 # the window is mapped, with the desktop's font at each size given, through Qt's GTK theme.
-# Run it under `xvfb-run -a` with a small screen.
+# Run it on a virtual X server with a small screen (scripts/virtual-x.sh, 1024x768).
 # Usage: frame-openbox.sh WORK_DIR PROGRAM POINT_SIZE...
 set -euo pipefail
 work=$1 program=$2
