@@ -29,7 +29,7 @@ suite() {
 }
 
 failed=()
-suite build-test || failed+=(build-test)
+suite build-test -DVORRINTAL_BENCHMARKS=ON || failed+=(build-test)
 suite build-asan -DVORRINTAL_SANITIZE=ON || failed+=(build-asan)
 if [ ${#failed[@]} -ne 0 ]; then
     echo "FAILED: the test suite in ${failed[*]}"
