@@ -33,7 +33,7 @@ refuse() {
     echo "release: $*" >&2
     exit 1
 }
-# Whatever stops the release, dist/ has not been touched yet.
+# Whatever stops the release before its last step, dist/ has not been touched yet.
 trap '[ $? -eq 0 ] || echo "release: stopped; dist/ is as it was" >&2' EXIT
 
 # --- What is released, and when.
@@ -240,7 +240,21 @@ if [ -n "$signing_key" ]; then
         { echo "$report" >&2; refuse "SHA256SUMS.asc was not made by $signing_key"; }
     echo "SHA256SUMS.asc: a good signature by $signing_key"
 fi
-rm -rf dist
-mv "$work/out" dist
+# The release takes dist/'s place in one step: the two folders are exchanged (renameat2's
+# RENAME_EXCHANGE), so that dist/ always holds one whole release, the old or the new. Then
+# the old one goes.
+if [ -e dist ]; then
+    python3 - "$work/out" dist <<'EOF'
+import ctypes, os, sys
+libc = ctypes.CDLL(None, use_errno=True)
+AT_FDCWD, RENAME_EXCHANGE = -100, 2
+new, dist = (os.fsencode(path) for path in sys.argv[1:])
+if libc.renameat2(AT_FDCWD, new, AT_FDCWD, dist, RENAME_EXCHANGE) != 0:
+    sys.exit(f"release: the new release could not take dist/'s place: {os.strerror(ctypes.get_errno())}")
+EOF
+    rm -rf "$work/out"
+else
+    mv -T "$work/out" dist
+fi
 echo "release $version in dist/:"
 cat dist/SHA256SUMS
