@@ -17,7 +17,7 @@ esac
 
 . scripts/common.sh
 packages=("${build_dependencies[@]}" libbenchmark-dev)
-[ "$platform" = xcb ] && packages+=(xvfb xauth)
+[ "$platform" = xcb ] && packages+=(xvfb xauth dbus-daemon)
 scripts/install-packages.sh "${packages[@]}"
 cmake -S . -B build-bench -DVORRINTAL_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench --parallel "$(nproc)"

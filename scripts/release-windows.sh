@@ -16,7 +16,7 @@ release_inputs() {
 
 # shellcheck disable=SC2034 # release.sh installs them with the rest
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-dejavu-core fonts-noto-core nsis zip librsvg2-bin
-    icoutils xvfb xauth xdotool x11-utils imagemagick python3)
+    icoutils xvfb xauth dbus-daemon xdotool x11-utils imagemagick python3)
 readonly uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.vorrintal.vorrintal'
 
 # A new Wine prefix in the folder given, used by every Wine command after it. Wine, like

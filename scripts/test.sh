@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh "${build_dependencies[@]}" qt6-translations-l10n libbenchmark-dev \
     clang-format shellcheck python3 \
     desktop-file-utils appstream libxml2-utils dpkg-dev file lintian man-db \
-    xvfb xauth xdotool x11-utils imagemagick valgrind weston qt6-wayland openbox \
+    xvfb xauth dbus-daemon xdotool x11-utils imagemagick valgrind weston qt6-wayland openbox \
     qt6-gtk-platformtheme fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-cantarell
 
 # Builds in the folder given first, with the CMake options that follow, and runs the suite.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X server of its own (Xvfb), then stops the server and exits
-# with the command's status. The server picks a free display itself and reports it
-# (-displayfd), so that any number of these may start at once and no two share a display;
-# only the command holds its cookie. The server does not reset when its last client leaves,
-# which a program would meet as a failed connection.
+# Runs a command on a virtual X server of its own (Xvfb), in a D-Bus session of its own, as a
+# desktop session would run it, then stops both and exits with the command's status. The
+# server picks a free display itself and reports it (-displayfd), so that any number of these
+# may start at once and no two share a display; only the command holds its cookie. The server
+# does not reset when its last client leaves, which a program would meet as a failed
+# connection. Without a session bus, Qt's attempts to reach one leave libdbus's and Qt's
+# memory behind, which the leak checks would report.
 # Usage: virtual-x.sh [WIDTHxHEIGHT] COMMAND [ARGUMENT...]; the screen is 1024x768 unless
 # given, at 24 bits.
 set -euo pipefail
@@ -44,5 +46,5 @@ export DISPLAY XAUTHORITY=$dir/client
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 
 status=0
-"$@" || status=$?
+dbus-run-session -- "$@" || status=$?
 exit "$status"
