@@ -43,7 +43,7 @@ use_windows_metrics() {
     face=$(printf 'Segoe UI' | iconv -t UTF-16LE | od -An -v -tx1 | tr -d ' \n')
     height=$(printf '%08x' $((2 ** 32 - points * 96 / 72)) | sed 's/\(..\)\(..\)\(..\)\(..\)/\4\3\2\1/')
     logfont=${height}000000000000000000000000900100000000000100000000$face
-    while [ ${#logfont} -lt 184 ]; do logfont+=0; done
+    while [ ${#logfont} -lt 184 ]; do logfont+='0'; done
     for setting in MessageFont MenuFont StatusFont CaptionFont SmCaptionFont; do
         wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v "$setting" /t REG_BINARY \
             /d "$logfont" /f >/dev/null || return 1

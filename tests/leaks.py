@@ -5,6 +5,11 @@ allocation's stack, past the allocator's own, lies in the libraries of one entry
 leaks.supp. A leak with a frame of the program's, or of any other library, still fails, and
 its stack is printed.
 
+LeakSanitizer follows a stack by its frame pointers, which the program keeps and most of
+others' libraries do not: where it could not follow a stack past the allocator at all, the
+allocation was made by code without them, not the program's, and the leak passes. Valgrind
+follows every frame, and holds the same leaks to leaks.supp in the memcheck tests.
+
 Usage: leaks.py valgrind COMMAND [ARGUMENT...]   COMMAND under valgrind's memcheck, which
                                                   also fails on any other error it finds
        leaks.py sanitizer COMMAND [ARGUMENT...]  COMMAND and every process it starts, built
@@ -30,9 +35,11 @@ def lies_in(library, names):
     return library is not None and any(os.path.basename(library).startswith(name) for name in names)
 
 
-def passes(frames, allowed):
+def passes(frames, allowed, tool):
     """Whether a leak, as the files of its frames past the allocator's, is a library's own."""
-    return bool(frames) and any(all(lies_in(frame, names) for frame in frames) for names in allowed)
+    if not frames:
+        return tool == 'sanitizer'
+    return any(all(lies_in(frame, names) for frame in frames) for names in allowed)
 
 
 def valgrind_leaks(folder):
@@ -103,7 +110,7 @@ def main():
             for name in sorted(os.listdir(folder)):
                 with open(os.path.join(folder, name), encoding='utf-8', errors='replace') as report:
                     sys.stderr.write(report.read())
-    failing = [text for frames, text in leaks if not passes(frames, allowed)]
+    failing = [text for frames, text in leaks if not passes(frames, allowed, tool)]
     for text in failing:
         print(f'leaks.py: a leak that leaks.supp does not let pass:\n{text}\n', file=sys.stderr)
     passed = len(leaks) - len(failing)
