@@ -3,7 +3,8 @@
 #   eval "$(dpkg-architecture -a arm64 -s)"
 #   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake
 # It needs the cross compiler (g++-aarch64-linux-gnu), Qt for that architecture
-# (qt6-base-dev:arm64) and qemu-user-static, through which ctest runs the tests.
+# (qt6-base-dev:arm64) and QEMU's static user-mode emulator (qemu-user-static, or from
+# Debian 14 qemu-user), through which ctest runs the tests.
 if(NOT DEFINED ENV{DEB_HOST_GNU_TYPE} OR NOT DEFINED ENV{DEB_HOST_MULTIARCH})
     message(FATAL_ERROR "debian-cross.cmake: set the target with eval \"$(dpkg-architecture -a ARCH -s)\" first")
 endif()
@@ -19,7 +20,9 @@ set(QT_HOST_PATH /usr)
 # Qt's translation tools run on this machine; Debian packages their CMake files for its own
 # architecture alone.
 set(Qt6LinguistTools_DIR /usr/lib/$ENV{DEB_BUILD_MULTIARCH}/cmake/Qt6LinguistTools)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-$ENV{DEB_HOST_GNU_CPU}-static)
+# qemu-user-static names it qemu-aarch64-static; from Debian 14 qemu-user's is qemu-aarch64.
+find_program(VORRINTAL_QEMU NAMES qemu-$ENV{DEB_HOST_GNU_CPU}-static qemu-$ENV{DEB_HOST_GNU_CPU} REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VORRINTAL_QEMU})
 
 # The package is for the target architecture, not for the one that builds it.
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE $ENV{DEB_HOST_ARCH})

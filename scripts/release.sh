@@ -106,7 +106,11 @@ for arch in "${architectures[@]}"; do
         as_root dpkg --add-architecture "$arch"
     fi
     triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
-    scripts/install-packages.sh "g++-$triplet" "qt6-base-dev:$arch" qemu-user-static
+    # QEMU's static user-mode emulators: qemu-user-static until Debian 13, where it is a
+    # transitional package; qemu-user from then on.
+    qemu=qemu-user-static
+    apt-cache show --no-all-versions qemu-user-static >/dev/null 2>&1 || qemu=qemu-user
+    scripts/install-packages.sh "g++-$triplet" "qt6-base-dev:$arch" "$qemu"
 done
 
 # --- The source: exactly the tracked files, or in an unpacked tarball the files there less
