@@ -108,8 +108,8 @@ for arch in "${architectures[@]}"; do
     triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
     # QEMU's static user-mode emulators: qemu-user-static until Debian 13, where it is a
     # transitional package; qemu-user from then on.
-    qemu=qemu-user-static
-    apt-cache show --no-all-versions qemu-user-static >/dev/null 2>&1 || qemu=qemu-user
+    qemu='qemu-user-static'
+    apt-cache show --no-all-versions qemu-user-static >/dev/null 2>&1 || qemu='qemu-user'
     scripts/install-packages.sh "g++-$triplet" "qt6-base-dev:$arch" "$qemu"
 done
 
