@@ -14,7 +14,6 @@ case "${1:-}" in
 esac
 
 # shellcheck source=common.sh
-
 . scripts/common.sh
 packages=("${build_dependencies[@]}" libbenchmark-dev)
 [ "$platform" = xcb ] && packages+=(xvfb xauth dbus-daemon)

@@ -17,7 +17,6 @@ fail() {
 }
 
 # shellcheck source=common.sh
-
 . "$(dirname "$0")/common.sh"
 folder=$cache/sources/${package}_$version
 dsc=$folder/${package}_${version#*:}.dsc

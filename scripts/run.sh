@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # shellcheck source=common.sh
-
 . scripts/common.sh
 scripts/install-packages.sh "${build_dependencies[@]}" qt6-qpa-plugins qt6-wayland
 # The program's own build: the test builds' strictness stays with them, so that a new
