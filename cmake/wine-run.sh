@@ -20,7 +20,22 @@ done < <(env | grep -E '^QT_[A-Za-z0-9_]*=' || true)
 # of Windows'; it reads the host's.
 [ -n "${WINEQT_QPA_FONTDIR:-}" ] || export WINEQT_QPA_FONTDIR="Z:\\usr\\share\\fonts\\truetype\\dejavu"
 export WINEQT_FORCE_STDERR_LOGGING=1
-export WINEDEBUG=${WINEDEBUG:--all}
+# Of Wine's own messages, only why it could not load a program, if so.
+export WINEDEBUG=${WINEDEBUG:--all},err+module
 # No .NET or HTML engine to install, and no menu entries of the host's desktop to write.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
-exec wine "$@"
+
+# Wine ends with status 53 when it could not start the program at all, before the program
+# printed a line. That says nothing of the program: such a start is tried once more, and
+# stderr keeps the first one's reason.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+for attempt in 1 2; do
+    status=0
+    wine "$@" >"$output" || status=$?
+    cat "$output"
+    if [ "$status" -ne 53 ] || [ -s "$output" ] || [ "$attempt" -eq 2 ]; then
+        exit "$status"
+    fi
+    echo "wine-run: Wine could not start $1 (status 53); starting it once more" >&2
+done
