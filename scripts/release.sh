@@ -107,9 +107,11 @@ for arch in "${architectures[@]}"; do
     fi
     triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
     # QEMU's static user-mode emulators: qemu-user-static until Debian 13, where it is a
-    # transitional package; qemu-user from then on.
+    # transitional package; qemu-user from then on, which forky's apt-cache names only as
+    # what provides qemu-user-static.
     qemu='qemu-user-static'
-    apt-cache show --no-all-versions qemu-user-static >/dev/null 2>&1 || qemu='qemu-user'
+    apt-cache show --no-all-versions qemu-user-static 2>/dev/null | grep -q '^Package:' ||
+        qemu='qemu-user'
     scripts/install-packages.sh "g++-$triplet" "qt6-base-dev:$arch" "$qemu"
 done
 
