@@ -23,6 +23,9 @@ readonly uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall
 # Windows, has Tahoma for its dialogs, but copies it only into prefixes that ask for it.
 new_wine_prefix() {
     export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
+    # Debian's Wine keeps wineserver in its own folder, off PATH, from 10.0~repack-12 (forky).
+    command -v wineserver >/dev/null ||
+        PATH+=":/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/wine"
     # No .NET or HTML engine to install, and no menu entries of the host's desktop to write.
     export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
     rm -rf "$WINEPREFIX"
