@@ -50,8 +50,8 @@ case $version in
     options+=(-no-direct2d -no-feature-directwrite3)
     ;;
 *)
-    # Qt 6.8 draws text through DirectWrite, whose font engine it builds only with Direct2D:
-    # both stay. Left out is only the Direct2D platform plugin, which nothing loads.
+    # Qt 6.8 and later draw text through DirectWrite, whose font engine they build only
+    # with Direct2D: both stay. Left out is only the Direct2D platform plugin, which nothing loads.
     options+=(-no-feature-direct2d1_1)
     ;;
 esac
@@ -80,7 +80,7 @@ if [ -f "$prefix/recipe" ]; then
     echo "$prefix"
     exit 0
 fi
-say "building Qt $version for Windows into $prefix; this takes half an hour (6.4) to an hour (6.8)"
+say "building Qt $version for Windows into $prefix; this takes half an hour to an hour on 2 cores"
 
 # --- The source: Debian's source package, kept in the cache beside the Qt built from it,
 # for the release to carry.
