@@ -28,9 +28,18 @@ new_wine_prefix() {
         PATH+=":/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/wine"
     # No .NET or HTML engine to install, and no menu entries of the host's desktop to write.
     export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-    rm -rf "$WINEPREFIX"
-    wineboot --init >"$WINEPREFIX.log" 2>&1 && wineserver --wait ||
-        { cat "$WINEPREFIX.log" >&2; echo "release: could not make a Wine prefix" >&2; return 1; }
+    # Now and then Wine fails to start at all ("could not load kernel32.dll"), which says
+    # nothing of what it was to run: a prefix that such a start left half made is made anew,
+    # once.
+    local attempt
+    for attempt in 1 2; do
+        rm -rf "$WINEPREFIX"
+        wineboot --init >"$WINEPREFIX.log" 2>&1 && wineserver --wait && break
+        cat "$WINEPREFIX.log" >&2
+        wineserver --kill 2>/dev/null || true
+        [ "$attempt" -eq 1 ] || { echo "release: could not make a Wine prefix" >&2; return 1; }
+        echo "release: Wine could not make a prefix; making it once more" >&2
+    done
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
