@@ -51,7 +51,8 @@ case $version in
     ;;
 *)
     # Qt 6.8 and later draw text through DirectWrite, whose font engine they build only
-    # with Direct2D: both stay. Left out is only the Direct2D platform plugin, which nothing loads.
+    # with Direct2D: both stay. Left out is only the Direct2D platform plugin, which
+    # nothing loads.
     options+=(-no-feature-direct2d1_1)
     ;;
 esac
